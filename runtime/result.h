@@ -23,6 +23,7 @@ class Result {
   explicit operator bool() const { return ok(); }
   T& value() & { return std::get<T>(state_); }
   T&& value() && { return std::get<T>(std::move(state_)); }
+  const T& value() const& { return std::get<T>(state_); }
   const Error& error() const { return std::get<Error>(state_); }
 
  private:
