@@ -1,11 +1,14 @@
 #include "outputs.h"
 
+#include <array>
 #include <fstream>
 
 #include "assembly.h"
 #include "bmp_writer.h"
 #include "contact_sheet.h"
 #include "cycle.h"
+#include "ico_writer.h"
+#include "icon_drawing.h"
 #include "png_writer.h"
 
 namespace framegen {
@@ -38,6 +41,11 @@ std::vector<OutputFile> generated_files() {
     files.push_back({frame_path(static_cast<int>(i)), encode_bmp(frames[i])});
   }
   files.push_back({"docs/frames.png", encode_png(contact_sheet(frames, kPositions))});
+  const IconPicture large = draw_icon(32);
+  const std::array<IconImage, 3> icon_images = {IconImage{large, 1}, IconImage{large, 4},
+                                                IconImage{draw_icon(16), 4}};
+  files.push_back({"resources/swivlane.ico", encode_ico(icon_images)});
+  files.push_back({"resources/swivlane.png", encode_png(icon_as_png(large))});
   return files;
 }
 
