@@ -10,7 +10,12 @@
 
 namespace testing_support {
 
-ChildProcess::ChildProcess(const std::string& path, const std::vector<std::string>& environment) {
+ChildProcess::ChildProcess(const std::string& path, const std::vector<std::string>& environment,
+                           const std::vector<std::string>& arguments) {
+  // Built before the fork, so that the child only calls what is safe between fork and exec.
+  std::vector<char*> argv{const_cast<char*>(path.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   int err[2];
   if (pipe(err) != 0) throw std::runtime_error("pipe failed");
   pid_ = fork();
@@ -19,7 +24,7 @@ ChildProcess::ChildProcess(const std::string& path, const std::vector<std::strin
     for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
     dup2(err[1], STDERR_FILENO);
     close(err[0]);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    execv(path.c_str(), argv.data());
     _exit(127);
   }
   close(err[1]);

@@ -12,7 +12,9 @@ namespace testing_support {
 // A program the test starts and watches; killed when the test is done with it.
 class ChildProcess {
  public:
-  ChildProcess(const std::string& path, const std::vector<std::string>& environment);
+  // Runs `path` with `arguments`, in this process's environment with `environment` added.
+  ChildProcess(const std::string& path, const std::vector<std::string>& environment,
+               const std::vector<std::string>& arguments = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -35,6 +35,13 @@ rt::PictureRef LoadFrame(int number) {
   return picture.value();
 }
 
+int FrameNumber(const Capture& capture, const std::vector<Capture>& frames) {
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (frames[i] == capture) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
 XClient::XClient(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
   if (!display_) throw std::runtime_error("cannot open display " + display);
 }

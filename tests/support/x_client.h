@@ -22,6 +22,8 @@ struct Capture {
 Capture CaptureOf(const rt::Picture& picture);
 // Reads a frame from the resources folder: number 1 … 36.
 rt::PictureRef LoadFrame(int number);
+// The number 1 … 36 of the stored frame the capture shows, or 0; `frames` holds them in order.
+int FrameNumber(const Capture& capture, const std::vector<Capture>& frames);
 
 // The test's own connection to the X server, looking at the program as a person would.
 class XClient {

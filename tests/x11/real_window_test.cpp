@@ -12,16 +12,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing_support::Capture;
+using testing_support::FrameNumber;
 
 constexpr const char* kCaption = "Qelmar SwivlaneTarnevo  SpaceBar+-/*mouse,. ESC";
-
-// The number 1 … 36 of the stored frame the capture shows, or 0.
-int FrameNumber(const Capture& capture, const std::vector<Capture>& frames) {
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    if (frames[i] == capture) return static_cast<int>(i) + 1;
-  }
-  return 0;
-}
 
 class RealWindow : public testing::Test {
  protected:
