@@ -308,7 +308,8 @@ Result<std::unique_ptr<Backend>> CreateNativeBackend() {
   window_class.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(kIconId));
   window_class.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
   window_class.lpszClassName = kClassName;
-  if (!RegisterClassExA(&window_class)) {
+  // Registered already when an earlier backend of this process made it.
+  if (!RegisterClassExA(&window_class) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
     return Error{"cannot register the window class (error " + std::to_string(GetLastError()) + ")"};
   }
   return std::unique_ptr<Backend>(std::make_unique<Win32Backend>(instance));
