@@ -59,18 +59,7 @@ class SettingReader {
     return word.value() == "True";
   }
 
-  Result<int> Whole(const std::string& key) {
-    auto setting = Get(key);
-    if (!setting) return setting.error();
-    const std::string& text = setting.value()->value;
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || setting.value()->quoted) {
-      return Fail(*setting.value(), "is \"" + text + "\"; expected a whole number");
-    }
-    return number;
-  }
-
+  Result<int> Whole(const std::string& key) { return Number<int>(key, "a whole number"); }
   // A size or position in twips, which must come to whole pixels.
   Result<int> Pixels(const std::string& key) {
     auto twips = Whole(key);
@@ -82,17 +71,7 @@ class SettingReader {
     return twips.value() / kTwipsPerPixel;
   }
 
-  Result<float> Real(const std::string& key) {
-    auto setting = Get(key);
-    if (!setting) return setting.error();
-    const std::string& text = setting.value()->value;
-    float number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || setting.value()->quoted) {
-      return Fail(*setting.value(), "is \"" + text + "\"; expected a number");
-    }
-    return number;
-  }
+  Result<float> Real(const std::string& key) { return Number<float>(key, "a number"); }
 
   // Called once all settings are read.
   std::optional<Error> Unused() const {
@@ -104,6 +83,19 @@ class SettingReader {
   }
 
  private:
+  template <class T>
+  Result<T> Number(const std::string& key, const std::string& expected) {
+    auto setting = Get(key);
+    if (!setting) return setting.error();
+    const std::string& text = setting.value()->value;
+    T number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || setting.value()->quoted) {
+      return Fail(*setting.value(), "is \"" + text + "\"; expected " + expected);
+    }
+    return number;
+  }
+
   const ControlDescription& control_;
   std::set<std::string> used_;
 };

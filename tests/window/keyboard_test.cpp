@@ -5,12 +5,9 @@
 
 namespace {
 
+using rt::Int;
 using rt::Value;
 using testing_support::ScriptedProgram;
-
-Value I(std::int16_t v) {
-  return Value::Integer(v);
-}
 
 constexpr int kTypedAt = ScriptedProgram::AfterPass(2);
 
@@ -47,14 +44,15 @@ TEST_P(KeyPress, SetsTheCommandAndGivesTheCodeBackUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, KeyPress,
-    testing::Values(KeyCase{'-', I(-1), I(0)}, KeyCase{'+', I(3), I(0)}, KeyCase{',', I(3), I(0)},
-                    KeyCase{'/', I(-2), I(0)}, KeyCase{'*', I(2), I(0)}, KeyCase{'.', I(2), I(0)},
-                    KeyCase{' ', I(1), I(1)},
-                    // Any other character, and codes no character set has, do nothing.
-                    KeyCase{'a', I(1), I(0)}, KeyCase{'0', I(1), I(0)}, KeyCase{13, I(1), I(0)},
-                    KeyCase{8, I(1), I(0)}, KeyCase{'=', I(1), I(0)}, KeyCase{0, I(1), I(0)},
-                    KeyCase{173, I(1), I(0)}, KeyCase{255, I(1), I(0)}, KeyCase{-1, I(1), I(0)},
-                    KeyCase{256 + '-', I(1), I(0)}, KeyCase{-32768, I(1), I(0)}));
+    testing::Values(
+        KeyCase{'-', Int(-1), Int(0)}, KeyCase{'+', Int(3), Int(0)}, KeyCase{',', Int(3), Int(0)},
+        KeyCase{'/', Int(-2), Int(0)}, KeyCase{'*', Int(2), Int(0)}, KeyCase{'.', Int(2), Int(0)},
+        KeyCase{' ', Int(1), Int(1)},
+        // Any other character, and codes no character set has, do nothing.
+        KeyCase{'a', Int(1), Int(0)}, KeyCase{'0', Int(1), Int(0)}, KeyCase{13, Int(1), Int(0)},
+        KeyCase{8, Int(1), Int(0)}, KeyCase{'=', Int(1), Int(0)}, KeyCase{0, Int(1), Int(0)},
+        KeyCase{173, Int(1), Int(0)}, KeyCase{255, Int(1), Int(0)}, KeyCase{-1, Int(1), Int(0)},
+        KeyCase{256 + '-', Int(1), Int(0)}, KeyCase{-32768, Int(1), Int(0)}));
 
 TEST(KeyPress, EscapeHidesTheWindowAndEndsAtOnce) {
   ScriptedProgram program;
@@ -108,7 +106,7 @@ TEST(KeyPress, ActsTheSameInMouseMode) {
   ASSERT_EQ(program.Run(), 0);
   const auto shown = program.ShownEntries();
   EXPECT_EQ((std::vector<int>(shown.end() - 2, shown.end())), (std::vector<int>{18, 35}));
-  EXPECT_TRUE(program.StateAt(kTypedAt + 1).nm.SameAs(I(1)));
+  EXPECT_TRUE(program.StateAt(kTypedAt + 1).nm.SameAs(Int(1)));
 }
 
 }  // namespace

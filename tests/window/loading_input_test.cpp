@@ -5,12 +5,9 @@
 
 namespace {
 
+using rt::Int;
 using rt::Value;
 using testing_support::ScriptedProgram;
-
-Value I(std::int16_t v) {
-  return Value::Integer(v);
-}
 
 constexpr int kFirstPass = ScriptedProgram::AfterPass(1);
 
@@ -39,8 +36,8 @@ TEST(LoadingInput, KeysAndMovesAreOverwrittenByTheStartValues) {
   program.EndAt(kFirstPass + 1);
   ASSERT_EQ(program.Run(), 0);
   const auto& start = program.StateAt(kFirstPass);
-  EXPECT_TRUE(start.n.SameAs(I(1))) << start.n.Describe();
-  EXPECT_TRUE(start.hl.SameAs(I(0))) << start.hl.Describe();
+  EXPECT_TRUE(start.n.SameAs(Int(1))) << start.n.Describe();
+  EXPECT_TRUE(start.hl.SameAs(Int(0))) << start.hl.Describe();
   EXPECT_TRUE(start.k.SameAs(Value::Long(1000000))) << start.k.Describe();
   EXPECT_EQ(program.ShownEntries(), (std::vector<int>{0, 1, 2}))
       << "the loop starts running forward";
@@ -54,10 +51,10 @@ TEST(LoadingInput, OneClickLeavesMouseModeOnWithTheSavedTriple) {
   program.EndAt(kFirstPass);
   ASSERT_EQ(program.Run(), 0);
   const auto& start = program.StateAt(kFirstPass);
-  EXPECT_TRUE(start.nm.SameAs(I(1)));
-  EXPECT_TRUE(start.n1.SameAs(I(-1))) << "the key's request is saved with the click";
+  EXPECT_TRUE(start.nm.SameAs(Int(1)));
+  EXPECT_TRUE(start.n1.SameAs(Int(-1))) << "the key's request is saved with the click";
   EXPECT_TRUE(start.m1.empty() && start.mm1.empty());
-  EXPECT_TRUE(start.n.SameAs(I(1)) && start.k.SameAs(Value::Long(1000000)));
+  EXPECT_TRUE(start.n.SameAs(Int(1)) && start.k.SameAs(Value::Long(1000000)));
   EXPECT_TRUE(start.yyy.SameAs(Value::Single(40 * 0.0390625f))) << "yyy stays";
 }
 
@@ -68,8 +65,8 @@ TEST(LoadingInput, TwoClicksLeaveMouseModeOffAndTheStartAsUsual) {
   program.EndAt(kFirstPass);
   ASSERT_EQ(program.Run(), 0);
   const auto& start = program.StateAt(kFirstPass);
-  EXPECT_TRUE(start.nm.SameAs(I(0)));
-  EXPECT_TRUE(start.n.SameAs(I(1)) && start.m.empty() && start.mm.empty());
+  EXPECT_TRUE(start.nm.SameAs(Int(0)));
+  EXPECT_TRUE(start.n.SameAs(Int(1)) && start.m.empty() && start.mm.empty());
 }
 
 }  // namespace

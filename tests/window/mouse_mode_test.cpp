@@ -5,13 +5,11 @@
 
 namespace {
 
+using rt::Int;
 using rt::Value;
 using testing_support::ScriptedProgram;
 
 const Value kEmpty;
-Value I(std::int16_t v) {
-  return Value::Integer(v);
-}
 
 bool Same(const Value& a, const Value& b) {
   return a.SameAs(b);
@@ -29,13 +27,13 @@ TEST(MouseMode, AClickSavesTheMotionStateAndTheNextPutsItBack) {
   ASSERT_EQ(program.Run(), 0);
 
   const auto& on = program.StateAt(kClickAt + 1);
-  EXPECT_TRUE(Same(on.nm, I(1))) << on.nm.Describe();
-  EXPECT_TRUE(Same(on.n1, I(1)) && Same(on.m1, I(1)) && Same(on.mm1, I(0)));
+  EXPECT_TRUE(Same(on.nm, Int(1))) << on.nm.Describe();
+  EXPECT_TRUE(Same(on.n1, Int(1)) && Same(on.m1, Int(1)) && Same(on.mm1, Int(0)));
   const auto& held = program.StateAt(kClickAt + 3);
-  EXPECT_TRUE(Same(held.n, I(0)) && Same(held.m, I(0)));
+  EXPECT_TRUE(Same(held.n, Int(0)) && Same(held.m, Int(0)));
   const auto& off = program.StateAt(kClickAt + 4);
-  EXPECT_TRUE(Same(off.nm, I(0))) << off.nm.Describe();
-  EXPECT_TRUE(Same(off.n, I(1)) && Same(off.m, I(1)) && Same(off.mm, I(0)))
+  EXPECT_TRUE(Same(off.nm, Int(0))) << off.nm.Describe();
+  EXPECT_TRUE(Same(off.n, Int(1)) && Same(off.m, Int(1)) && Same(off.mm, Int(0)))
       << "running backward again: n " << off.n.Describe() << " m " << off.m.Describe();
   const auto shown = program.ShownEntries();
   // Running back in mouse mode, held by the key, then back again after the switch-off.
@@ -50,7 +48,7 @@ TEST(MouseMode, EmptyValuesSavedBeforeTheFirstPassComeBackEmpty) {
   program.EndAt(kClickAt + 3);
   ASSERT_EQ(program.Run(), 0);
   const auto& start = program.StateAt(ScriptedProgram::AfterPass(1));
-  EXPECT_TRUE(Same(start.nm, I(1)));
+  EXPECT_TRUE(Same(start.nm, Int(1)));
   EXPECT_TRUE(start.n1.empty() && start.m1.empty() && start.mm1.empty());
   const auto& off = program.StateAt(kClickAt + 1);
   EXPECT_TRUE(off.n.empty() && off.m.empty() && off.mm.empty());
@@ -72,7 +70,7 @@ TEST(MouseMode, AfterARunKeyTheFirstMoveOnlyStopsAndLaterMovesStep) {
             (std::vector<int>{3, 3, 4, 5, 5, 6, 7}));
   const auto& resumed = program.StateAt(kClickAt + 6);
   EXPECT_TRUE(Same(resumed.k, Value::Long(80000))) << resumed.k.Describe();
-  EXPECT_TRUE(Same(resumed.mm, I(1)) && Same(resumed.n, I(1)));
+  EXPECT_TRUE(Same(resumed.mm, Int(1)) && Same(resumed.n, Int(1)));
 }
 
 TEST(MouseMode, ClicksAlternateAndKeepTheLatestSave) {
@@ -84,9 +82,9 @@ TEST(MouseMode, ClicksAlternateAndKeepTheLatestSave) {
   ASSERT_EQ(program.Run(), 0);
   const std::int16_t expected_nm[] = {1, 0, 1, 0};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_TRUE(Same(program.StateAt(kClickAt + i + 1).nm, I(expected_nm[i]))) << "click " << i;
+    EXPECT_TRUE(Same(program.StateAt(kClickAt + i + 1).nm, Int(expected_nm[i]))) << "click " << i;
   }
-  EXPECT_TRUE(Same(program.StateAt(kClickAt + 4).n1, I(-2)));
+  EXPECT_TRUE(Same(program.StateAt(kClickAt + 4).n1, Int(-2)));
 }
 
 TEST(DoubleClick, TogglesMouseModeThenEndsAtOnce) {

@@ -7,13 +7,10 @@
 
 namespace {
 
+using rt::Int;
 using rt::Value;
 using testing_support::ScriptedProgram;
 using Type = Value::Type;
-
-Value I(std::int16_t v) {
-  return Value::Integer(v);
-}
 
 constexpr int kMovedAt = ScriptedProgram::AfterPass(2);
 
@@ -40,7 +37,7 @@ TEST_P(PointerPace, IsXTimes70TimesYAsASingle) {
   ASSERT_EQ(state.k.type(), Type::kSingle) << c.where;
   EXPECT_GE(state.k.ToDouble(), c.low) << c.where;
   EXPECT_LE(state.k.ToDouble(), c.high) << c.where;
-  EXPECT_TRUE(state.n.SameAs(I(1))) << "a move outside mouse mode changed n";
+  EXPECT_TRUE(state.n.SameAs(Int(1))) << "a move outside mouse mode changed n";
   EXPECT_TRUE(state.yyy.empty()) << "a move outside mouse mode changed yyy";
 }
 
@@ -89,7 +86,7 @@ TEST(MouseModeMove, StepsByTheDirectionOfThePointer) {
   // The first move in mouse mode compares with 0: forward.
   const auto [state, step] = StepAfterMoves({{50, 10}});
   EXPECT_EQ(step, 1);
-  EXPECT_TRUE(state.n.SameAs(I(0))) << "the request leaves the cycle holding";
+  EXPECT_TRUE(state.n.SameAs(Int(0))) << "the request leaves the cycle holding";
   EXPECT_TRUE(state.k.SameAs(Value::Long(80000))) << state.k.Describe();
   EXPECT_TRUE(state.yyy.SameAs(Value::Single(10 * 0.0390625f))) << state.yyy.Describe();
   // Sideways is forward; up is back; the last move of one event processing decides.

@@ -32,12 +32,7 @@ int Frame(int position, int sequence) {
 
 class RealInput : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    for (int number = 1; number <= 36; ++number) {
-      frames.push_back(testing_support::CaptureOf(*testing_support::LoadFrame(number)));
-    }
-  }
-  static inline std::vector<Capture> frames;
+  static void SetUpTestSuite() { testing_support::StoredFrames(); }
 
   void SetUp() override {
     window = x.WaitForWindow(kCaption, 20s);
@@ -50,13 +45,7 @@ class RealInput : public testing::Test {
   }
 
   // The stored frame on screen now, 1 … 36, or 0.
-  int Shown() {
-    const Capture now = x.Grab(window, 2, 2, 360, 400);
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-      if (frames[i] == now) return static_cast<int>(i) + 1;
-    }
-    return 0;
-  }
+  int Shown() { return testing_support::FrameNumber(x.Grab(window, 2, 2, 360, 400)); }
 
   // The frame once the screen has stopped changing for `settle`; 0 if it never settles.
   int StillFrame(std::chrono::milliseconds settle = 900ms) {
