@@ -118,15 +118,20 @@ const EmbeddedFile* FindFile(std::span<const EmbeddedFile> files, std::string_vi
   return nullptr;
 }
 
+Result<Rect> ReadBounds(SettingReader& read) {
+  TRY_ASSIGN(left, read.Pixels("Left"));
+  TRY_ASSIGN(top, read.Pixels("Top"));
+  TRY_ASSIGN(width, read.Pixels("Width"));
+  TRY_ASSIGN(height, read.Pixels("Height"));
+  return Rect{left, top, width, height};
+}
+
 Result<std::unique_ptr<ImageControl>> LoadImage(const ControlDescription& control,
                                                 std::span<const EmbeddedFile> files) {
   if (control.kind != "Image") return KindError(control, "an Image inside the picture box");
   if (!control.children.empty()) return KindError(control, "an Image without controls inside");
   SettingReader read(control);
-  TRY_ASSIGN(left, read.Pixels("Left"));
-  TRY_ASSIGN(top, read.Pixels("Top"));
-  TRY_ASSIGN(width, read.Pixels("Width"));
-  TRY_ASSIGN(height, read.Pixels("Height"));
+  TRY_ASSIGN(bounds, ReadBounds(read));
   TRY_ASSIGN(visible, read.Bool("Visible"));
   TRY_ASSIGN(file_name, read.Text("Picture"));
   if (auto unused = read.Unused()) return *unused;
@@ -137,17 +142,13 @@ Result<std::unique_ptr<ImageControl>> LoadImage(const ControlDescription& contro
     return read.Fail(setting, "names \"" + file_name + "\", which the program does not carry");
   auto picture = DecodeBmp(file->data);
   if (!picture) return read.Fail(setting, "(\"" + file_name + "\"): " + picture.error().message);
-  return std::make_unique<ImageControl>(control.name, Rect{left, top, width, height}, visible,
-                                        std::move(picture).value());
+  return std::make_unique<ImageControl>(control.name, bounds, visible, std::move(picture).value());
 }
 
 Result<std::unique_ptr<PictureBox>> LoadPictureBox(const ControlDescription& control, Form& form) {
   SettingReader read(control);
   TRY_ASSIGN(align, read.Word("Align", {"Top", "None"}));
-  TRY_ASSIGN(left, read.Pixels("Left"));
-  TRY_ASSIGN(top, read.Pixels("Top"));
-  TRY_ASSIGN(width, read.Pixels("Width"));
-  TRY_ASSIGN(height, read.Pixels("Height"));
+  TRY_ASSIGN(bounds, ReadBounds(read));
   TRY_ASSIGN(tab_index, read.Whole("TabIndex"));
   TRY_ASSIGN(scale_left, read.Real("ScaleLeft"));
   TRY_ASSIGN(scale_top, read.Real("ScaleTop"));
@@ -156,8 +157,7 @@ Result<std::unique_ptr<PictureBox>> LoadPictureBox(const ControlDescription& con
   if (auto unused = read.Unused()) return *unused;
 
   // Aligned to the top, the box sits at the client's top-left corner and spans its width.
-  Rect bounds{left, top, width, height};
-  if (align == "Top") bounds = Rect{0, 0, form.settings().client_width, height};
+  if (align == "Top") bounds = Rect{0, 0, form.settings().client_width, bounds.height};
   const int edges = 2 * PictureBox::kEdge;
   if (bounds.width <= edges || bounds.height <= edges) {
     return read.Fail(*control.Find("Height"), "leaves no interior inside the border");
