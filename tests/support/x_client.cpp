@@ -35,7 +35,17 @@ rt::PictureRef LoadFrame(int number) {
   return picture.value();
 }
 
-int FrameNumber(const Capture& capture, const std::vector<Capture>& frames) {
+const std::vector<Capture>& StoredFrames() {
+  static const std::vector<Capture> frames = [] {
+    std::vector<Capture> captures;
+    for (int number = 1; number <= 36; ++number) captures.push_back(CaptureOf(*LoadFrame(number)));
+    return captures;
+  }();
+  return frames;
+}
+
+int FrameNumber(const Capture& capture) {
+  const auto& frames = StoredFrames();
   for (std::size_t i = 0; i < frames.size(); ++i) {
     if (frames[i] == capture) return static_cast<int>(i) + 1;
   }

@@ -39,9 +39,7 @@ class WineWindow : public testing::Test {
  protected:
   // One fresh Wine prefix for the suite, made before any program starts in it.
   static void SetUpTestSuite() {
-    for (int number = 1; number <= 36; ++number) {
-      frames.push_back(testing_support::CaptureOf(*testing_support::LoadFrame(number)));
-    }
+    testing_support::StoredFrames();
     std::string path = (std::filesystem::temp_directory_path() / "swivlane-wine-XXXXXX").string();
     ASSERT_NE(mkdtemp(path.data()), nullptr);
     prefix = path;
@@ -72,7 +70,7 @@ class WineWindow : public testing::Test {
   bool WaitForRunning(unsigned long window) {
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (std::chrono::steady_clock::now() < deadline) {
-      if (FrameNumber(Shown(window), frames) >= 2) return true;
+      if (FrameNumber(Shown(window)) >= 2) return true;
       std::this_thread::sleep_for(20ms);
     }
     return false;
@@ -98,13 +96,12 @@ class WineWindow : public testing::Test {
         shown = std::move(now);
         since = std::chrono::steady_clock::now();
       } else if (std::chrono::steady_clock::now() - since >= kHeld) {
-        return FrameNumber(shown, frames);
+        return FrameNumber(shown);
       }
     }
     return 0;
   }
 
-  static inline std::vector<Capture> frames;
   static inline std::string prefix;
 
   testing_support::XvfbServer server;
@@ -128,7 +125,7 @@ TEST_F(WineWindow, HasTheClientSizeAndShowsTheStoredFramesInOrder) {
   Capture shown = Shown(window);
   const auto deadline = std::chrono::steady_clock::now() + 20s;
   while (seen.size() < 6 && std::chrono::steady_clock::now() < deadline) {
-    if (const int number = FrameNumber(shown, frames)) {
+    if (const int number = FrameNumber(shown)) {
       if (seen.empty() || seen.back() != number) seen.push_back(number);
     }
     shown = x.WaitForChange(window, shown, 2s);
