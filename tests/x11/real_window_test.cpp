@@ -12,7 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing_support::Capture;
-using testing_support::FrameNumber;
 
 constexpr const char* kCaption = "Qelmar SwivlaneTarnevo  SpaceBar+-/*mouse,. ESC";
 
