@@ -38,6 +38,22 @@ class Win32Window : public testing::Test {
     PostMessageA(window, message, wparam, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
   }
 
+  // The picture at the interior's top-left corner, inside the face and the sunken edge.
+  void ExpectPicture(const rt::Picture& picture) {
+    HDC dc = GetDC(window);
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 10; ++column) {
+        const COLORREF want = picture.pixel(column, row) ? RGB(255, 255, 255) : RGB(0, 0, 0);
+        EXPECT_EQ(GetPixel(dc, 2 + column, 2 + row), want) << "pixel " << column << ", " << row;
+      }
+    }
+    // Beside the picture the box's face; on its outer ring the edge's shadow.
+    EXPECT_EQ(GetPixel(dc, 2 + 10, 2), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(GetPixel(dc, 0, 100), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(GetPixel(dc, 363, 100), GetSysColor(COLOR_BTNHIGHLIGHT));
+    ReleaseDC(window, dc);
+  }
+
   std::unique_ptr<rt::Backend> backend;
   HWND window = nullptr;
 };
@@ -63,18 +79,18 @@ TEST_F(Win32Window, ShowsThePictureInsideTheSunkenEdge) {
   auto picture = std::make_shared<rt::Picture>(
       10, 3, rows, std::array<rt::Rgb, 2>{rt::Rgb{0, 0, 0}, rt::Rgb{255, 255, 255}});
   ASSERT_TRUE(backend->ShowPicture(picture));
-  HDC dc = GetDC(window);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 10; ++column) {
-      const COLORREF want = picture->pixel(column, row) ? RGB(255, 255, 255) : RGB(0, 0, 0);
-      EXPECT_EQ(GetPixel(dc, 2 + column, 2 + row), want) << "pixel " << column << ", " << row;
+  // Drawn when set, and again when the system has the window repainted after something else
+  // drew over it.
+  for (const bool repainted : {false, true}) {
+    if (repainted) {
+      HDC dc = GetDC(window);
+      RECT spoiled{0, 0, 364, 402};
+      FillRect(dc, &spoiled, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+      ReleaseDC(window, dc);
+      RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     }
+    ExpectPicture(*picture);
   }
-  // Beside the picture the box's face; on its outer ring the edge's shadow.
-  EXPECT_EQ(GetPixel(dc, 2 + 10, 2), GetSysColor(COLOR_BTNFACE));
-  EXPECT_EQ(GetPixel(dc, 0, 100), GetSysColor(COLOR_BTNSHADOW));
-  EXPECT_EQ(GetPixel(dc, 363, 100), GetSysColor(COLOR_BTNHIGHLIGHT));
-  ReleaseDC(window, dc);
 }
 
 TEST_F(Win32Window, TurnsMessagesIntoEventsInOrder) {
