@@ -5,6 +5,7 @@
 // procedure turns messages into the layer's events. Frames are drawn at once when they are set,
 // because the program's loop processes messages only between frames, and again on WM_PAINT.
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,8 +92,9 @@ class Win32Backend final : public Backend {
   // Messages arrive in the window procedure, also outside PollEvents; they wait here.
   std::vector<InputEvent> queued_;
   win32::ClickTracker clicks_;
-  // Each picture is converted once; the reference keeps it alive as long as its bitmap.
-  std::vector<std::pair<PictureRef, DeviceBitmap>> converted_;
+  // Each picture is converted once; the reference keeps it alive as long as its bitmap. A deque,
+  // so that adding one leaves `shown_` pointing where it did.
+  std::deque<std::pair<PictureRef, DeviceBitmap>> converted_;
   const DeviceBitmap* shown_ = nullptr;
 };
 
