@@ -7,8 +7,10 @@ set(index 0)
 foreach(name IN LISTS files)
   file(READ "${BASE_DIR}/${name}" hex HEX)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-  # Break the bytes into lines of 32 so that the generated source stays readable.
-  string(REGEX REPLACE "((0x..,){32})" "\\1\n    " bytes "${bytes}")
+  # Break the bytes into lines of 16 so that the generated source stays readable (CMake's
+  # regular expressions have no counted repeats, so the pattern spells the 16 out).
+  string(REPEAT "0x..," 16 line)
+  string(REGEX REPLACE "(${line})" "\\1\n    " bytes "${bytes}")
   string(APPEND arrays "// ${name}\nconstexpr std::uint8_t kFile${index}[] = {\n    ${bytes}\n};\n\n")
   string(APPEND table "    {\"${name}\", kFile${index}},\n")
   math(EXPR index "${index} + 1")
