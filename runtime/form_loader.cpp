@@ -1,6 +1,7 @@
 #include "runtime/form_loader.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
@@ -88,7 +89,9 @@ class SettingReader {
     const std::string& text = setting.value()->value;
     float number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || setting.value()->quoted) {
+    // from_chars reads "inf" and "nan" too, which no scale can be.
+    if (error != std::errc() || end != text.data() + text.size() || setting.value()->quoted ||
+        !std::isfinite(number)) {
       return Fail(*setting.value(), "is \"" + text + "\"; expected a number");
     }
     return number;

@@ -1,0 +1,16 @@
+// libFuzzer target: any bytes read as the stored window description either load or give an error
+// that says what is wrong; a crash, a sanitizer report or an unsound outcome is a finding.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "input_checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const auto outcome = testing_support::ReadWindowDescription({data, size});
+  if (!outcome.sound) {
+    std::fprintf(stderr, "unsound outcome; error text: \"%s\"\n", outcome.error.c_str());
+    std::abort();
+  }
+  return 0;
+}
