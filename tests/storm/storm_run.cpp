@@ -88,13 +88,7 @@ int StormRun::Run() {
     ending_call_ = call;
   };
   const int status = rt::RunProgram(backend, resources::Files(), [&](rt::Platform& platform) {
-    for (int i = 0; i < Form1::kFrameCount; ++i) {
-      images_[static_cast<std::size_t>(i)] =
-          platform.form().GetImage("Image" + std::to_string(i + 1)).Picture();
-    }
-    Form1 form1(platform);
-    live = &form1;
-    platform.Activate();
+    StartForm1(platform, images_, live);
   });
   backend.on_poll = nullptr;
   return status;

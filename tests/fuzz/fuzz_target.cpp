@@ -1,5 +1,6 @@
-// libFuzzer target: any bytes read as a BMP file either load or give an error that says
-// what is wrong; a crash, a sanitizer report or an unsound outcome is a finding.
+// libFuzzer target, built once per reader (SWIVLANE_FUZZ_READER names its function in
+// input_checks.h): any bytes either load or give an error that says what is wrong; a crash, a
+// sanitizer report or an unsound outcome is a finding.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +8,7 @@
 #include "input_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto outcome = testing_support::ReadBmp({data, size});
+  const auto outcome = testing_support::SWIVLANE_FUZZ_READER({data, size});
   if (!outcome.sound) {
     std::fprintf(stderr, "unsound outcome; error text: \"%s\"\n", outcome.error.c_str());
     std::abort();
