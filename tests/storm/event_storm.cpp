@@ -74,13 +74,23 @@ rt::InputEvent EventStorm::MoveInside() {
 }
 
 rt::InputEvent EventStorm::MoveOnEdge() {
-  // The border ring of the box and the pixels just inside and outside it.
-  const int column = Uniform(0, 1) ? Uniform(-1, 2) : window_.box_width - Uniform(-1, 2);
-  const int row = Uniform(-1, window_.box_height);
-  const bool vertical_side = Uniform(0, 1);
-  const int x = vertical_side ? column : Uniform(-1, window_.box_width);
-  const int y =
-      vertical_side ? row : (Uniform(0, 1) ? Uniform(-1, 2) : window_.box_height - Uniform(-1, 2));
+  // Along one of the box's four sides: on its two-pixel border (0, 1), just outside it (-1) or
+  // on the interior's first pixel (2).
+  const int across = Uniform(-1, 2);
+  int x = Uniform(-1, window_.box_width), y = Uniform(-1, window_.box_height);
+  switch (Uniform(0, 3)) {
+    case 0:
+      x = across;
+      break;
+    case 1:
+      x = window_.box_width - 1 - across;
+      break;
+    case 2:
+      y = across;
+      break;
+    default:
+      y = window_.box_height - 1 - across;
+  }
   return Move(x, y, Uniform(0, 1) ? HeldButtons() : 0);
 }
 
