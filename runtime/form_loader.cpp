@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "runtime/description.h"
 
@@ -60,18 +61,7 @@ class SettingReader {
     return word.value() == "True";
   }
 
-  Result<int> Whole(const std::string& key) {
-    auto setting = Get(key);
-    if (!setting) return setting.error();
-    const std::string& text = setting.value()->value;
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || setting.value()->quoted) {
-      return Fail(*setting.value(), "is \"" + text + "\"; expected a whole number");
-    }
-    return number;
-  }
-
+  Result<int> Whole(const std::string& key) { return Number<int>(key, "a whole number"); }
   // A size or position in twips, which must come to whole pixels.
   Result<int> Pixels(const std::string& key) {
     auto twips = Whole(key);
@@ -83,19 +73,7 @@ class SettingReader {
     return twips.value() / kTwipsPerPixel;
   }
 
-  Result<float> Real(const std::string& key) {
-    auto setting = Get(key);
-    if (!setting) return setting.error();
-    const std::string& text = setting.value()->value;
-    float number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    // from_chars reads "inf" and "nan" too, which no scale can be.
-    if (error != std::errc() || end != text.data() + text.size() || setting.value()->quoted ||
-        !std::isfinite(number)) {
-      return Fail(*setting.value(), "is \"" + text + "\"; expected a number");
-    }
-    return number;
-  }
+  Result<float> Real(const std::string& key) { return Number<float>(key, "a number"); }
 
   // Called once all settings are read.
   std::optional<Error> Unused() const {
@@ -107,6 +85,23 @@ class SettingReader {
   }
 
  private:
+  template <class T>
+  Result<T> Number(const std::string& key, const std::string& expected) {
+    auto setting = Get(key);
+    if (!setting) return setting.error();
+    const std::string& text = setting.value()->value;
+    T number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    // from_chars reads "inf" and "nan" as reals too, which no setting can be.
+    bool finite = true;
+    if constexpr (std::is_floating_point_v<T>) finite = std::isfinite(number);
+    if (error != std::errc() || end != text.data() + text.size() || setting.value()->quoted ||
+        !finite) {
+      return Fail(*setting.value(), "is \"" + text + "\"; expected " + expected);
+    }
+    return number;
+  }
+
   const ControlDescription& control_;
   std::set<std::string> used_;
 };
@@ -129,15 +124,20 @@ const EmbeddedFile* FindFile(std::span<const EmbeddedFile> files, std::string_vi
   return nullptr;
 }
 
+Result<Rect> ReadBounds(SettingReader& read) {
+  TRY_ASSIGN(left, read.Pixels("Left"));
+  TRY_ASSIGN(top, read.Pixels("Top"));
+  TRY_ASSIGN(width, read.Pixels("Width"));
+  TRY_ASSIGN(height, read.Pixels("Height"));
+  return Rect{left, top, width, height};
+}
+
 Result<std::unique_ptr<ImageControl>> LoadImage(const ControlDescription& control,
                                                 std::span<const EmbeddedFile> files) {
   if (control.kind != "Image") return KindError(control, "an Image inside the picture box");
   if (!control.children.empty()) return KindError(control, "an Image without controls inside");
   SettingReader read(control);
-  TRY_ASSIGN(left, read.Pixels("Left"));
-  TRY_ASSIGN(top, read.Pixels("Top"));
-  TRY_ASSIGN(width, read.Pixels("Width"));
-  TRY_ASSIGN(height, read.Pixels("Height"));
+  TRY_ASSIGN(bounds, ReadBounds(read));
   TRY_ASSIGN(visible, read.Bool("Visible"));
   TRY_ASSIGN(file_name, read.Text("Picture"));
   if (auto unused = read.Unused()) return *unused;
@@ -148,17 +148,13 @@ Result<std::unique_ptr<ImageControl>> LoadImage(const ControlDescription& contro
     return read.Fail(setting, "names \"" + file_name + "\", which the program does not carry");
   auto picture = DecodeBmp(file->data);
   if (!picture) return read.Fail(setting, "(\"" + file_name + "\"): " + picture.error().message);
-  return std::make_unique<ImageControl>(control.name, Rect{left, top, width, height}, visible,
-                                        std::move(picture).value());
+  return std::make_unique<ImageControl>(control.name, bounds, visible, std::move(picture).value());
 }
 
 Result<std::unique_ptr<PictureBox>> LoadPictureBox(const ControlDescription& control, Form& form) {
   SettingReader read(control);
   TRY_ASSIGN(align, read.Word("Align", {"Top", "None"}));
-  TRY_ASSIGN(left, read.Pixels("Left"));
-  TRY_ASSIGN(top, read.Pixels("Top"));
-  TRY_ASSIGN(width, read.Pixels("Width"));
-  TRY_ASSIGN(height, read.Pixels("Height"));
+  TRY_ASSIGN(bounds, ReadBounds(read));
   TRY_ASSIGN(tab_index, read.Whole("TabIndex"));
   TRY_ASSIGN(scale_left, read.Real("ScaleLeft"));
   TRY_ASSIGN(scale_top, read.Real("ScaleTop"));
@@ -167,8 +163,7 @@ Result<std::unique_ptr<PictureBox>> LoadPictureBox(const ControlDescription& con
   if (auto unused = read.Unused()) return *unused;
 
   // Aligned to the top, the box sits at the client's top-left corner and spans its width.
-  Rect bounds{left, top, width, height};
-  if (align == "Top") bounds = Rect{0, 0, form.settings().client_width, height};
+  if (align == "Top") bounds = Rect{0, 0, form.settings().client_width, bounds.height};
   const int edges = 2 * PictureBox::kEdge;
   if (bounds.width <= edges || bounds.height <= edges) {
     return read.Fail(*control.Find("Height"), "leaves no interior inside the border");

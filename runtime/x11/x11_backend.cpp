@@ -17,6 +17,7 @@
 #include "runtime/native_backend.h"
 #include "runtime/spin.h"
 #include "runtime/x11/x11_input.h"
+#include "runtime/x11/x11_message_box.h"
 
 namespace rt {
 namespace {
@@ -331,8 +332,10 @@ void X11Backend::CloseWindow() {
   window_ = 0;
 }
 
-void X11Backend::ReportError(std::string_view) {
-  // The report is on standard error already; X has no message box of its own.
+void X11Backend::ReportError(std::string_view message) {
+  if (!display_) return;
+  if (window_) XUnmapWindow(display_, window_);
+  x11::ShowMessageBox(display_, "swivlane", message);
 }
 
 }  // namespace

@@ -35,6 +35,23 @@ rt::PictureRef LoadFrame(int number) {
   return picture.value();
 }
 
+const std::vector<Capture>& StoredFrames() {
+  static const std::vector<Capture> frames = [] {
+    std::vector<Capture> captures;
+    for (int number = 1; number <= 36; ++number) captures.push_back(CaptureOf(*LoadFrame(number)));
+    return captures;
+  }();
+  return frames;
+}
+
+int FrameNumber(const Capture& capture) {
+  const auto& frames = StoredFrames();
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (frames[i] == capture) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
 XClient::XClient(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
   if (!display_) throw std::runtime_error("cannot open display " + display);
 }

@@ -22,6 +22,10 @@ struct Capture {
 Capture CaptureOf(const rt::Picture& picture);
 // Reads a frame from the resources folder: number 1 … 36.
 rt::PictureRef LoadFrame(int number);
+// All 36 stored frames as the screen should show them, read once.
+const std::vector<Capture>& StoredFrames();
+// The number 1 … 36 of the stored frame the capture shows, or 0.
+int FrameNumber(const Capture& capture);
 
 // The test's own connection to the X server, looking at the program as a person would.
 class XClient {

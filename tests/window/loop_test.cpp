@@ -8,13 +8,11 @@
 
 namespace {
 
+using rt::Int;
 using rt::Value;
 using testing_support::ScriptedProgram;
 
 const Value kEmpty;
-Value I(std::int16_t v) {
-  return Value::Integer(v);
-}
 
 constexpr int kSetUpCall = ScriptedProgram::AfterPass(3);
 
@@ -44,10 +42,10 @@ struct State {
   const char* name;
   Value n, m, mm;
 };
-const State kInitialRun{"initial run", I(1), kEmpty, kEmpty};
-const State kForward{"running forward", I(1), I(0), I(1)};
-const State kBackward{"running backward", I(1), I(1), I(0)};
-const State kHolding{"holding", I(0), I(0), I(0)};
+const State kInitialRun{"initial run", Int(1), kEmpty, kEmpty};
+const State kForward{"running forward", Int(1), Int(0), Int(1)};
+const State kBackward{"running backward", Int(1), Int(1), Int(0)};
+const State kHolding{"holding", Int(0), Int(0), Int(0)};
 
 struct RequestCase {
   State before;
@@ -60,7 +58,7 @@ class LoopRequest : public testing::TestWithParam<RequestCase> {};
 
 TEST_P(LoopRequest, MovesAndLeavesTheStateOfTheTable) {
   const RequestCase& c = GetParam();
-  LoopRun run(I(5), I(c.request), c.before.m, c.before.mm, 1);
+  LoopRun run(Int(5), Int(c.request), c.before.m, c.before.mm, 1);
   ASSERT_EQ(run.shown_after_setup.size(), 1u);
   EXPECT_EQ(run.shown_after_setup[0], c.shown) << c.before.name << ", request " << c.request;
   const auto& after = run.program.StateAt(kSetUpCall + 1);
@@ -92,39 +90,41 @@ TEST(Loop, FirstPassesShowTheFirstSequenceInOrderAndWrap) {
 }
 
 TEST(Loop, RunsOnInTheDirectionOfTheLastRequest) {
-  EXPECT_EQ(LoopRun(I(5), I(-1), kEmpty, kEmpty, 6).shown_after_setup,
+  EXPECT_EQ(LoopRun(Int(5), Int(-1), kEmpty, kEmpty, 6).shown_after_setup,
             (std::vector<int>{3, 2, 1, 0, 17, 16}));
-  EXPECT_EQ(LoopRun(I(16), I(3), I(1), I(0), 3).shown_after_setup, (std::vector<int>{0, 1, 2}));
-  EXPECT_EQ(LoopRun(I(0), I(1), I(1), I(0), 2).shown_after_setup, (std::vector<int>{17, 16}));
+  EXPECT_EQ(LoopRun(Int(16), Int(3), Int(1), Int(0), 3).shown_after_setup,
+            (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(LoopRun(Int(0), Int(1), Int(1), Int(0), 2).shown_after_setup,
+            (std::vector<int>{17, 16}));
 }
 
 TEST(Loop, StopRequestsAtTheEndsOfTheCycleWrap) {
-  EXPECT_EQ(LoopRun(I(17), I(2), I(0), I(0), 1).shown_after_setup, (std::vector<int>{0}));
-  EXPECT_EQ(LoopRun(I(17), I(2), I(0), I(1), 1).shown_after_setup, (std::vector<int>{17}));
-  EXPECT_EQ(LoopRun(I(0), I(-2), kEmpty, kEmpty, 1).shown_after_setup, (std::vector<int>{17}));
+  EXPECT_EQ(LoopRun(Int(17), Int(2), Int(0), Int(0), 1).shown_after_setup, (std::vector<int>{0}));
+  EXPECT_EQ(LoopRun(Int(17), Int(2), Int(0), Int(1), 1).shown_after_setup, (std::vector<int>{17}));
+  EXPECT_EQ(LoopRun(Int(0), Int(-2), kEmpty, kEmpty, 1).shown_after_setup, (std::vector<int>{17}));
 }
 
 TEST(Loop, HoldingShowsTheSameFrameEveryPass) {
-  LoopRun run(I(9), I(0), I(0), I(0), 3);
+  LoopRun run(Int(9), Int(0), Int(0), Int(0), 3);
   EXPECT_EQ(run.shown_after_setup, (std::vector<int>{9, 9, 9}));
   EXPECT_EQ(run.program.backend.Pauses().size(), 3u + 3u);
 }
 
 TEST(Loop, EmptyMotionStateHoldsUntilAStopRequestMovesIt) {
-  LoopRun run(I(4), kEmpty, kEmpty, kEmpty, 2);
+  LoopRun run(Int(4), kEmpty, kEmpty, kEmpty, 2);
   EXPECT_EQ(run.shown_after_setup, (std::vector<int>{4, 4}));
-  EXPECT_EQ(LoopRun(I(4), I(2), kEmpty, kEmpty, 2).shown_after_setup, (std::vector<int>{5, 5}));
+  EXPECT_EQ(LoopRun(Int(4), Int(2), kEmpty, kEmpty, 2).shown_after_setup, (std::vector<int>{5, 5}));
 }
 
 TEST(Loop, TheSecondSequenceShowsTheSamePositionsInEntries18To35) {
-  LoopRun run(I(16), I(1), kEmpty, kEmpty, 3, I(1));
+  LoopRun run(Int(16), Int(1), kEmpty, kEmpty, 3, Int(1));
   EXPECT_EQ(run.shown_after_setup, (std::vector<int>{35, 18, 19}));
 }
 
 TEST(Loop, AFrameIndexOutOfRangeIsASubscriptError) {
   ScriptedProgram program;
   program.on_call = [](int call, Form1& form) {
-    if (call == kSetUpCall) Form1Access::hl(form) = I(2);  // no input sets this
+    if (call == kSetUpCall) Form1Access::hl(form) = Int(2);  // no input sets this
   };
   program.EndAt(kSetUpCall + 5);
   EXPECT_EQ(program.Run(), 1);

@@ -15,23 +15,10 @@ using testing_support::Capture;
 
 constexpr const char* kCaption = "Qelmar SwivlaneTarnevo  SpaceBar+-/*mouse,. ESC";
 
-// The number 1 … 36 of the stored frame the capture shows, or 0.
-int FrameNumber(const Capture& capture, const std::vector<Capture>& frames) {
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    if (frames[i] == capture) return static_cast<int>(i) + 1;
-  }
-  return 0;
-}
-
 class RealWindow : public testing::Test {
  protected:
-  // The stored frames as the screen should show them, read before any program starts.
-  static void SetUpTestSuite() {
-    for (int number = 1; number <= 36; ++number) {
-      frames.push_back(testing_support::CaptureOf(*testing_support::LoadFrame(number)));
-    }
-  }
-  static inline std::vector<Capture> frames;
+  // Read before any program starts, so that reading them takes none of its time on screen.
+  static void SetUpTestSuite() { testing_support::StoredFrames(); }
 
   testing_support::XvfbServer server;
   testing_support::ChildProcess program{SWIVLANE_PROGRAM, {"DISPLAY=" + server.display()}};
@@ -65,7 +52,7 @@ TEST_F(RealWindow, ShowsTheStoredFramesOneAfterAnotherInOrder) {
   Capture shown = x.Grab(window, 2, 2, 360, 400);
   const auto deadline = std::chrono::steady_clock::now() + 10s;
   while (seen.size() < 3 && std::chrono::steady_clock::now() < deadline) {
-    if (const int number = FrameNumber(shown, frames)) {
+    if (const int number = testing_support::FrameNumber(shown)) {
       if (seen.empty() || seen.back() != number) seen.push_back(number);
     }
     shown = x.WaitForChange(window, shown, 2s);
