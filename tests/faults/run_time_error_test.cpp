@@ -1,16 +1,14 @@
 // Faults that no screen can cause, forced through the layer: each ends the program with the
-// run-time error report and exit status 1, and nothing of the program runs after it.
+// run-time error report and exit status 1, and nothing of the program runs after it. (The
+// handler's own answer to reals beyond range is tested with the mouse, in tests/window.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "embedded_resources.h"
 #include "runtime/form_loader.h"
-#include "runtime/platform.h"
 #include "scripted_program.h"
 
 namespace {
@@ -19,7 +17,6 @@ using rt::ScriptedBackend;
 using testing_support::ScriptedProgram;
 
 constexpr int kFaultCall = ScriptedProgram::AfterPass(4);
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 // The program's resources with the picture box's user scale set to the given extents.
 class ScaledResources {
@@ -49,22 +46,6 @@ class ScaledResources {
   std::vector<rt::EmbeddedFile> files_;
 };
 
-// Runs the program; at `call` the platform delivers a pointer move with these single reals to
-// Picture1's bound handler, as a platform whose coordinates are reals could.
-int RunWithMoveAt(ScriptedBackend& backend, int call, float x, float y) {
-  return rt::RunProgram(backend, resources::Files(), [&](rt::Platform& platform) {
-    Form1 form1(platform);
-    rt::PictureBox& box = platform.form().picture_box();
-    backend.on_poll = [&box, call, x, y](int at, std::vector<rt::InputEvent>&) {
-      if (at != call) return;
-      std::int16_t button = 0, shift = 0;
-      float move_x = x, move_y = y;
-      box.MouseMove(button, shift, move_x, move_y);
-    };
-    platform.Activate();
-  });
-}
-
 // The report, the status, and that nothing ran after the faulting event processing.
 void ExpectEndedByError(int status, const ScriptedBackend& backend, const std::string& report) {
   EXPECT_EQ(status, 1);
@@ -77,39 +58,32 @@ void ExpectEndedByError(int status, const ScriptedBackend& backend, const std::s
   EXPECT_TRUE(backend.closed());
 }
 
-TEST(SpeedFormulaFault, APointerMoveInAVastUserScaleIsAnOverflowError) {
-  // Interior pixel (100, 100) is about 2.7e29 user units each way: the pace overflows single.
+// A pointer move through the whole layer, in client pixels as a backend delivers it.
+struct VastMove {
+  const char* name;
+  int column, row, buttons;
+};
+
+class SpeedFormulaFault : public testing::TestWithParam<VastMove> {};
+
+TEST_P(SpeedFormulaFault, APointerMoveInAVastUserScaleIsAnOverflowError) {
+  // With the user scale 1e30 wide and high, interior pixel (100, 100) is about 2.7e29 units
+  // each way, and the pace X × 70 × Y overflows single precision.
   ScaledResources resources("1e30", "1e30");
   ScriptedProgram program(resources.files());
-  program.Move(kFaultCall, 100, 100);
+  program.Move(kFaultCall, GetParam().column, GetParam().row, GetParam().buttons);
   program.EndAt(kFaultCall + 3);
   ExpectEndedByError(program.Run(), program.backend, "Run-time error '6': Overflow");
 }
 
-struct RealMove {
-  const char* name;
-  float x, y;
-};
-
-class SpeedFormulaRealFault : public testing::TestWithParam<RealMove> {};
-
-TEST_P(SpeedFormulaRealFault, IsAnOverflowErrorThatEndsTheProgram) {
-  ScriptedBackend backend;
-  backend.CloseAt(kFaultCall + 3);
-  const int status = RunWithMoveAt(backend, kFaultCall, GetParam().x, GetParam().y);
-  ExpectEndedByError(status, backend, "Run-time error '6': Overflow");
-}
-
-INSTANTIATE_TEST_SUITE_P(Coordinates, SpeedFormulaRealFault,
-                         testing::Values(RealMove{"ProductBeyondSingle", 1e30f, 1e30f},
-                                         RealMove{"NegativeProductBeyondSingle", -1e30f, 1e20f},
-                                         RealMove{"InfinityTimesZero", kInfinity, 0.0f},
-                                         RealMove{"Infinity", kInfinity, 1.0f},
-                                         RealMove{"QuietNaN",
-                                                  std::numeric_limits<float>::quiet_NaN(), 1.0f}),
-                         [](const testing::TestParamInfo<RealMove>& case_info) {
-                           return std::string(case_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Moves, SpeedFormulaFault,
+    testing::Values(VastMove{"Inside", 100, 100, 0},
+                    // Left of the box with the button held: a negative product beyond single.
+                    VastMove{"OutsideHeld", -1000, 100, 1}),
+    [](const testing::TestParamInfo<VastMove>& case_info) {
+      return std::string(case_info.param.name);
+    });
 
 TEST(FrameIndexFault, ANegativeIndexIsASubscriptErrorWithNoPictureAfter) {
   ScriptedProgram program;
