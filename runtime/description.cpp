@@ -1,10 +1,16 @@
 #include "runtime/description.h"
 
 #include <cctype>
+#include <cstddef>
 #include <optional>
+#include <string>
 
 namespace rt {
 namespace {
+
+// The window holds controls three deep; a limit far beyond that keeps a malformed description
+// from nesting so deep that freeing its tree overflows the stack.
+constexpr std::size_t kMostNesting = 16;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -89,6 +95,9 @@ Result<ControlDescription> ParseDescription(std::string_view text) {
       if (top) return At(line, "a second top-level control; the description holds one window");
       auto control = ParseBegin(content.substr(5), line);
       if (!control) return At(line, "expected `Begin Kind Name`");
+      if (open.size() == kMostNesting) {
+        return At(line, "controls nested more than " + std::to_string(kMostNesting) + " deep");
+      }
       open.push_back(std::move(*control));
     } else if (content == "End") {
       if (open.empty()) return At(line, "`End` without `Begin`");

@@ -1,9 +1,11 @@
 #include "runtime/form_loader.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "runtime/description.h"
 
@@ -90,7 +92,11 @@ class SettingReader {
     const std::string& text = setting.value()->value;
     T number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || setting.value()->quoted) {
+    // from_chars reads "inf" and "nan" as reals too, which no setting can be.
+    bool finite = true;
+    if constexpr (std::is_floating_point_v<T>) finite = std::isfinite(number);
+    if (error != std::errc() || end != text.data() + text.size() || setting.value()->quoted ||
+        !finite) {
       return Fail(*setting.value(), "is \"" + text + "\"; expected " + expected);
     }
     return number;

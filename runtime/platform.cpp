@@ -20,8 +20,10 @@ WindowSpec SpecOf(Form& form) {
 }
 
 // Pointer pixels to the box's user scale: computed in double, delivered as the nearest single.
+// The offset is taken in double too, so that no coordinate, however far off, overflows an int.
 float ToScale(int pixel, int origin, int extent, float scale_origin, float scale_extent) {
-  const double scaled = double{scale_origin} + (pixel - origin) * double{scale_extent} / extent;
+  const double offset = static_cast<double>(pixel) - origin;
+  const double scaled = double{scale_origin} + offset * double{scale_extent} / extent;
   return static_cast<float>(scaled);
 }
 

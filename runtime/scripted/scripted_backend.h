@@ -35,6 +35,9 @@ class ScriptedBackend final : public Backend {
   bool fail_hide = false;
 
   const std::vector<Step>& steps() const { return steps_; }
+  // Forgets the steps recorded so far, so that a long run that checks them as it goes keeps
+  // only the recent ones in memory.
+  void ClearSteps() { steps_.clear(); }
   std::vector<PictureRef> Shown() const;
   std::vector<std::uint64_t> Pauses() const;
   int polls() const { return polls_; }

@@ -4,21 +4,25 @@
 
 namespace testing_support {
 
+void StartForm1(rt::Platform& platform, std::array<rt::PictureRef, Form1::kFrameCount>& images,
+                Form1*& live) {
+  for (int i = 0; i < Form1::kFrameCount; ++i) {
+    images[static_cast<std::size_t>(i)] =
+        platform.form().GetImage("Image" + std::to_string(i + 1)).Picture();
+  }
+  Form1 form1(platform);
+  live = &form1;
+  platform.Activate();
+}
+
 int ScriptedProgram::Run() {
   Form1* live = nullptr;
   backend.on_poll = [&](int call, std::vector<rt::InputEvent>&) {
     states_[call] = Form1Access::Take(*live);
     if (on_call) on_call(call, *live);
   };
-  const int status = rt::RunProgram(backend, files_, [&](rt::Platform& platform) {
-    for (int i = 0; i < Form1::kFrameCount; ++i) {
-      images_[static_cast<std::size_t>(i)] =
-          platform.form().GetImage("Image" + std::to_string(i + 1)).Picture();
-    }
-    Form1 form1(platform);
-    live = &form1;
-    platform.Activate();
-  });
+  const int status = rt::RunProgram(
+      backend, files_, [&](rt::Platform& platform) { StartForm1(platform, images_, live); });
   backend.on_poll = nullptr;
   return status;
 }

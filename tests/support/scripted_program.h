@@ -15,6 +15,11 @@
 
 namespace testing_support {
 
+// What the program's body does, for tests: builds Form1 on `platform`, first taking the pictures
+// the image controls carry into `images` and pointing `live` at the window, then activates it.
+void StartForm1(rt::Platform& platform, std::array<rt::PictureRef, Form1::kFrameCount>& images,
+                Form1*& live);
+
 // The whole program, Form1 on the real layer, driven by a scripted backend. Event-processing
 // calls are numbered from 1: calls 1 … 35 run while the frames load, call 35 + p ends pass p.
 class ScriptedProgram {
