@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building (and, with "test", testing) needs, if missing.
-# Usage: scripts/install-deps.sh run|test
+# Usage: scripts/install-deps.sh run|test|bench
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config libx11-dev)
 if [[ "${1:-run}" == test ]]; then
   packages+=(libgtest-dev libgmock-dev xvfb xdotool x11-utils)
+fi
+if [[ "${1:-run}" == bench ]]; then
+  packages+=(xvfb libxdamage-dev libxtst-dev libxfixes-dev imagemagick gifsicle)
 fi
 
 missing=()
