@@ -1,5 +1,7 @@
 #include "figures.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -136,8 +138,9 @@ void Steps(const Stage& stage, ScreenWatch& watch, const Subject& subject, int s
     if (auto latency = StepLatency(watch, stage, subject, *image, shown, next)) {
       figures.step_ms.push_back(*latency);
       shown = next;
+    } else if (++figures.steps_missed == 3 && figures.step_ms.empty()) {
+      break;  // a viewer that ignores the key would otherwise cost 2 s a key
     } else {
-      ++figures.steps_missed;
       shown = ShownFrame(watch, stage, *image);
     }
     std::this_thread::sleep_for(3ms);

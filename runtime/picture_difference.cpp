@@ -15,13 +15,13 @@ std::vector<PixelArea> ChangedBands(const Picture& from, const Picture& to, int 
     int first = stride, last = -1;
     for (int row = top; row < bottom; ++row) {
       const auto old_row = from.row(row), new_row = to.row(row);
-      if (std::equal(old_row.begin(), old_row.end(), new_row.begin())) continue;
-      for (int byte = 0; byte < stride; ++byte) {
-        if (old_row[static_cast<std::size_t>(byte)] == new_row[static_cast<std::size_t>(byte)])
-          continue;
-        first = std::min(first, byte);
-        last = std::max(last, byte);
-      }
+      // The first differing byte from the left, then from the right: most rows are equal or
+      // differ near their ends, so few bytes are looked at twice.
+      const auto left = std::mismatch(old_row.begin(), old_row.end(), new_row.begin());
+      if (left.first == old_row.end()) continue;
+      const auto right = std::mismatch(old_row.rbegin(), old_row.rend(), new_row.rbegin());
+      first = std::min(first, static_cast<int>(left.first - old_row.begin()));
+      last = std::max(last, static_cast<int>(old_row.rend() - right.first) - 1);
     }
     if (last < 0) continue;
     const int x = first * 8;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,7 @@ class X11Backend final : public Backend {
  private:
   unsigned long Pixel(unsigned long rgb);
   Pixmap PixmapOf(const PictureRef& picture);
+  const std::vector<XRectangle>& BandsBetween(const Picture& from, const Picture& to);
   void CopyChanges(const Picture& from, const Picture& to, Pixmap pixmap);
   Pixmap UploadPicture(const Picture& picture);
   Pixmap DrawFrame(const WindowSpec& spec);
@@ -90,6 +92,7 @@ class X11Backend final : public Backend {
   Pixmap frame_ = 0;     // the picture box's face and edge, as the window's background
   Pixmap shown_ = 0;     // the pixmap of the picture on screen
   const Picture* shown_picture_ = nullptr;  // and the picture, kept alive by uploaded_
+  std::map<std::pair<const Picture*, const Picture*>, std::vector<XRectangle>> bands_;
   GC copy_gc_ = nullptr;
   Atom wm_protocols_ = 0, wm_delete_ = 0;
   int client_width_ = 0, client_height_ = 0;
@@ -275,18 +278,25 @@ Pixmap X11Backend::PixmapOf(const PictureRef& picture) {
   return pixmap;
 }
 
+const std::vector<XRectangle>& X11Backend::BandsBetween(const Picture& from, const Picture& to) {
+  // Pictures never change, and a running cycle meets the same few pairs over and over.
+  auto [place, added] = bands_.try_emplace({&from, &to});
+  if (!added) return place->second;
+  for (const PixelArea& band : ChangedBands(from, to, kBandHeight)) {
+    place->second.push_back(XRectangle{static_cast<short>(band.x), static_cast<short>(band.y),
+                                       static_cast<unsigned short>(band.width),
+                                       static_cast<unsigned short>(band.height)});
+  }
+  return place->second;
+}
+
 void X11Backend::CopyChanges(const Picture& from, const Picture& to, Pixmap pixmap) {
   // Only where the frames differ: consecutive frames of a drawing share most of their pixels,
   // and the copy is what the server spends its time on. One request copies every band, clipped.
-  std::vector<XRectangle> bands;
-  for (const PixelArea& band : ChangedBands(from, to, kBandHeight)) {
-    bands.push_back(XRectangle{static_cast<short>(band.x), static_cast<short>(band.y),
-                               static_cast<unsigned short>(band.width),
-                               static_cast<unsigned short>(band.height)});
-  }
+  const std::vector<XRectangle>& bands = BandsBetween(from, to);
   if (bands.empty()) return;
-  XSetClipRectangles(display_, copy_gc_, 0, 0, bands.data(), static_cast<int>(bands.size()),
-                     YXBanded);
+  XSetClipRectangles(display_, copy_gc_, 0, 0, const_cast<XRectangle*>(bands.data()),
+                     static_cast<int>(bands.size()), YXBanded);
   XCopyArea(display_, pixmap, picture_, copy_gc_, 0, 0, static_cast<unsigned>(to.width()),
             static_cast<unsigned>(to.height()), 0, 0);
 }
