@@ -199,9 +199,9 @@ Figures Measure(const Stage& stage, ScreenWatch& watch, const Subject& subject, 
                 int steps) {
   Figures figures;
   figures.start_ms = StartTimes(stage, watch, subject, start_runs);
-  figures.free_run_us = FreeRun(stage, watch, subject);
-  Steps(stage, watch, subject, steps, figures);
-  Paces(stage, watch, subject, figures);
+  if (!subject.free_run.line.empty()) figures.free_run_us = FreeRun(stage, watch, subject);
+  if (!subject.step.line.empty()) Steps(stage, watch, subject, steps, figures);
+  if (!subject.slow_pace.line.empty()) Paces(stage, watch, subject, figures);
   return figures;
 }
 

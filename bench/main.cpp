@@ -2,9 +2,11 @@
 // frames, under an Xvfb of the benchmark's own, measured from outside as a person's screen sees
 // them. It prints figures and asserts nothing: machines are noisy.
 //
-// Usage: swivlane_bench PROGRAM GIF_FOLDER [--quick]
+// Usage: swivlane_bench PROGRAM FLOOR_CLIENT GIF_FOLDER [--quick]
 // GIF_FOLDER holds frames-0cs.gif, frames-4cs.gif and frames-45cs.gif (scripts/bench.sh makes
 // them from resources/frames).
+#include <sched.h>
+
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -28,19 +30,32 @@ std::vector<rt::PictureRef> StoredFrames() {
   return frames;
 }
 
+// On a busy machine the server and the watcher may wake late, and every viewer's figures would
+// carry that delay. Where the system allows, both run ahead of ordinary processes; the viewers
+// do not.
+void WatchPromptly(pid_t server) {
+  const sched_param priority{10};
+  if (sched_setscheduler(server, SCHED_FIFO, &priority) != 0 ||
+      sched_setscheduler(0, SCHED_FIFO, &priority) != 0) {
+    std::fprintf(stderr,
+                 "(no real-time priority for the server and watcher: figures may be noisier)\n");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s PROGRAM GIF_FOLDER [--quick]\n", argv[0]);
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s PROGRAM FLOOR_CLIENT GIF_FOLDER [--quick]\n", argv[0]);
     return 2;
   }
-  const bool quick = argc > 3 && std::strcmp(argv[3], "--quick") == 0;
+  const bool quick = argc > 4 && std::strcmp(argv[4], "--quick") == 0;
   try {
     testing_support::XvfbServer server("1024x768x24");
     bench::Stage stage{server.display(), server.pid(), StoredFrames()};
+    WatchPromptly(server.pid());
     bench::ScreenWatch watch(stage.display);
-    std::vector<bench::Subject> subjects = bench::Subjects(argv[1], argv[2]);
+    std::vector<bench::Subject> subjects = bench::Subjects(argv[1], argv[2], argv[3]);
     std::vector<bench::Figures> figures;
     for (const bench::Subject& subject : subjects) {
       std::fprintf(stderr, "measuring %s ...\n", subject.name.c_str());

@@ -34,4 +34,13 @@ inline double StandardDeviation(const std::vector<double>& sample) {
   return std::sqrt(squares / static_cast<double>(sample.size() - 1));
 }
 
+// The standard deviation a normal sample with this median absolute deviation would have: a
+// spread that a rare late wake-up of a process on a busy machine does not swamp.
+inline double RobustDeviation(const std::vector<double>& sample) {
+  const double median = Median(sample);
+  std::vector<double> deviations;
+  for (double value : sample) deviations.push_back(std::fabs(value - median));
+  return 1.4826 * Median(deviations);
+}
+
 }  // namespace bench

@@ -67,7 +67,8 @@ Subject Program(const std::string& path) {
 
 }  // namespace
 
-std::vector<Subject> Subjects(const std::string& program, const std::string& gif_folder) {
+std::vector<Subject> Subjects(const std::string& program, const std::string& floor_client,
+                              const std::string& gif_folder) {
   const std::string still = gif_folder + "/frames-0cs.gif";
   const std::string slow = gif_folder + "/frames-45cs.gif";
   const std::string fast = gif_folder + "/frames-4cs.gif";
@@ -85,7 +86,9 @@ std::vector<Subject> Subjects(const std::string& program, const std::string& gif
       {{"gifview", "-g", place, "-a", fast}, 40ms});
   gifview.step_key = "space";
   gifview.to_hold = PointerOnWindow;
-  return {Program(program), animate, gifview};
+  // Only the start: the floor client shows one frame and does nothing else.
+  Subject floor = Viewer("xlib floor", {{floor_client}}, {}, {}, {}, {});
+  return {Program(program), animate, gifview, floor};
 }
 
 }  // namespace bench

@@ -27,7 +27,9 @@ struct Subject {
   std::function<void(ScreenWatch&, const Area&)> to_free_run, to_hold, to_fast_pace;
 };
 
-// This program at `program`, and `animate` and `gifview` on the GIFs in `gif_folder`.
-std::vector<Subject> Subjects(const std::string& program, const std::string& gif_folder);
+// This program at `program`, `animate` and `gifview` on the GIFs in `gif_folder`, and the
+// least Xlib client that shows a frame. A figure whose command is empty is not measured.
+std::vector<Subject> Subjects(const std::string& program, const std::string& floor_client,
+                              const std::string& gif_folder);
 
 }  // namespace bench

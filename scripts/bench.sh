@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSWIVLANE_TESTS=OFF >/dev/null
-cmake --build build-bench -j"$(nproc)" --target swivlane swivlane_bench >/dev/null
+cmake --build build-bench -j"$(nproc)" --target swivlane swivlane_bench swivlane_floor_client >/dev/null
 
 # The same 36 frames as GIFs: no delay (the viewers' fastest), 4 and 45 centiseconds.
 gifs=build-bench/gifs
@@ -16,4 +16,4 @@ for delay in 0 4 45; do
   [[ -s "$gifs/frames-${delay}cs.gif" && "$gifs/frames-${delay}cs.gif" -nt resources/frames ]] && continue
   convert -delay "$delay" resources/frames/Image*.bmp -loop 0 "$gifs/frames-${delay}cs.gif"
 done
-build-bench/swivlane_bench build-bench/swivlane "$gifs" "$@"
+build-bench/swivlane_bench build-bench/swivlane build-bench/swivlane_floor_client "$gifs" "$@"

@@ -94,6 +94,7 @@ class X11Backend final : public Backend {
   const Picture* shown_picture_ = nullptr;  // and the picture, kept alive by uploaded_
   std::map<std::pair<const Picture*, const Picture*>, std::vector<XRectangle>> bands_;
   GC copy_gc_ = nullptr;
+  GC upload_gc_ = nullptr;
   Atom wm_protocols_ = 0, wm_delete_ = 0;
   int client_width_ = 0, client_height_ = 0;
   int picture_width_ = 0, picture_height_ = 0;
@@ -257,16 +258,32 @@ Pixmap X11Backend::UploadPicture(const Picture& picture) {
   std::vector<unsigned char> bits(picture.rows().size());
   std::transform(picture.rows().begin(), picture.rows().end(), bits.begin(),
                  [](std::uint8_t byte) { return kReversedBits[byte]; });
-  const auto& palette = picture.palette();
+  const auto width = static_cast<unsigned>(picture.width());
+  const auto height = static_cast<unsigned>(picture.height());
+  const auto depth = static_cast<unsigned>(DefaultDepth(display_, screen_));
+  XImage* image =
+      XCreateImage(display_, DefaultVisual(display_, screen_), 1, XYBitmap, 0,
+                   reinterpret_cast<char*>(bits.data()), width, height, 8, picture.stride());
+  if (!image) return 0;
+  image->bitmap_bit_order = LSBFirst;
+  image->byte_order = LSBFirst;
+  const Pixmap pixmap = XCreatePixmap(display_, window_, width, height, depth);
+  if (!upload_gc_) upload_gc_ = XCreateGC(display_, pixmap, 0, nullptr);
   auto rgb = [](const Rgb& c) {
     return static_cast<unsigned long>(c.red) << 16 | static_cast<unsigned long>(c.green) << 8 |
            c.blue;
   };
-  return XCreatePixmapFromBitmapData(display_, window_, reinterpret_cast<char*>(bits.data()),
-                                     static_cast<unsigned>(picture.width()),
-                                     static_cast<unsigned>(picture.height()),
-                                     Pixel(rgb(palette[1])), Pixel(rgb(palette[0])),
-                                     static_cast<unsigned>(DefaultDepth(display_, screen_)));
+  XSetForeground(display_, upload_gc_, Pixel(rgb(picture.palette()[1])));
+  XSetBackground(display_, upload_gc_, Pixel(rgb(picture.palette()[0])));
+  // In two halves: Xlib offers a whole-bitmap upload to the cursor library, whose loading and
+  // questions to the server would hold the first frame back by milliseconds.
+  const unsigned top = height / 2;
+  XPutImage(display_, pixmap, upload_gc_, image, 0, 0, 0, 0, width, top);
+  XPutImage(display_, pixmap, upload_gc_, image, 0, static_cast<int>(top), 0, static_cast<int>(top),
+            width, height - top);
+  image->data = nullptr;  // the rows belong to `bits`
+  XDestroyImage(image);
+  return pixmap;
 }
 
 Pixmap X11Backend::PixmapOf(const PictureRef& picture) {
@@ -411,6 +428,7 @@ void X11Backend::CloseWindow() {
   uploaded_.clear();
   if (frame_) XFreePixmap(display_, frame_);
   if (copy_gc_) XFreeGC(display_, copy_gc_);
+  if (upload_gc_) XFreeGC(display_, upload_gc_);
   if (window_) XDestroyWindow(display_, window_);
   XCloseDisplay(display_);
   display_ = nullptr;
