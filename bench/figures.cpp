@@ -85,9 +85,10 @@ std::vector<double> StartTimes(const Stage& stage, ScreenWatch& watch, const Sub
   for (int run = 0; run < runs; ++run) {
     const auto viewer = Launch(watch, stage, subject.start);
     const auto image = ImageOf(watch, subject, *stage.frames[0]);
-    if (!image) continue;
-    if (auto shown = FirstFrame(watch, stage, *image))
-      times.push_back(Milliseconds(shown->at - viewer->started()).count());
+    const auto shown = image ? FirstFrame(watch, stage, *image) : std::nullopt;
+    if (shown) times.push_back(Milliseconds(shown->at - viewer->started()).count());
+    // A viewer that never shows the frame would otherwise cost 10 s a start.
+    if (times.empty() && run == 2) break;
   }
   return times;
 }

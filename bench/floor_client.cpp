@@ -31,7 +31,10 @@ int main() {
   XImage* image =
       XCreateImage(display, DefaultVisual(display, screen), 1, XYBitmap, 0,
                    reinterpret_cast<char*>(rows.data()), width, height, 8, frame->stride());
+  // Bytes as the picture stores them: leftmost pixel in the most significant bit.
+  image->bitmap_unit = 8;
   image->bitmap_bit_order = MSBFirst;
+  image->byte_order = MSBFirst;
   GC gc = XCreateGC(display, window, 0, nullptr);
   XSetForeground(display, gc, WhitePixel(display, screen));
   XSetBackground(display, gc, BlackPixel(display, screen));
