@@ -38,14 +38,19 @@ std::vector<Row> Rows() {
       {"step key to repaint: median (ms)", "<= 0.4", 3, [](auto& f) { return Median(f.step_ms); }},
       {"step key to repaint: p95 (ms)", "", 3, [](auto& f) { return Percentile(f.step_ms, 0.95); }},
       {"step keys answered / missed", "", 0,
-       [](auto& f) { return f.step_ms.size() * 1000.0 + f.steps_missed; }},
-      {"start pace: nominal (ms)", "", 1, [](auto& f) { return f.slow.nominal_ms; }},
+       [](auto& f) {
+         return f.step_ms.empty() && !f.steps_missed ? NAN
+                                                     : f.step_ms.size() * 1000.0 + f.steps_missed;
+       }},
+      {"start pace: nominal (ms)", "", 1,
+       [](auto& f) { return f.slow.nominal_ms > 0 ? f.slow.nominal_ms : NAN; }},
       {"start pace: measured / nominal", "1 +- 0.005", 4, [](auto& f) { return Ratio(f.slow); }},
       {"start pace: interval sd (ms)", "<= 0.05", 3,
        [](auto& f) { return StandardDeviation(f.slow.intervals_ms); }},
       {"start pace: robust sd, 1.48 MAD (ms)", "<= 0.05", 3,
        [](auto& f) { return RobustDeviation(f.slow.intervals_ms); }},
-      {"fast pace: nominal (ms)", "", 1, [](auto& f) { return f.fast.nominal_ms; }},
+      {"fast pace: nominal (ms)", "", 1,
+       [](auto& f) { return f.fast.nominal_ms > 0 ? f.fast.nominal_ms : NAN; }},
       {"fast pace: measured / nominal", "1 +- 0.005", 4, [](auto& f) { return Ratio(f.fast); }},
       {"fast pace: interval sd (ms)", "<= 0.05", 3,
        [](auto& f) { return StandardDeviation(f.fast.intervals_ms); }},
