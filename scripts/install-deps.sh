@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building (and, with "test", testing) needs, if missing.
-# Usage: scripts/install-deps.sh run|test|fuzz
+# Usage: scripts/install-deps.sh run|test|fuzz|bench
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config libx11-dev)
 if [[ "${1:-run}" == test ]]; then
-  packages+=(libgtest-dev libgmock-dev xvfb xdotool x11-utils)
+  # The X extension libraries let the test build compile the benchmark too.
+  packages+=(libgtest-dev libgmock-dev xvfb xdotool x11-utils libxdamage-dev libxtst-dev libxfixes-dev)
 fi
 if [[ "${1:-run}" == fuzz ]]; then
   packages+=(clang-14 libclang-rt-14-dev)
+fi
+if [[ "${1:-run}" == bench ]]; then
+  packages+=(xvfb libxdamage-dev libxtst-dev libxfixes-dev imagemagick gifsicle)
 fi
 
 missing=()

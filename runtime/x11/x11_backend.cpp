@@ -1,20 +1,25 @@
 // The real window on Linux, through Xlib.
 //
 // Frames reach the screen without a round trip: each picture is uploaded to the server once, as
-// a pixmap, and showing it makes that pixmap the background of a child window, which the server
-// then paints itself, at once and again whenever the window is uncovered.
+// a pixmap. Showing it copies that pixmap into a child window, a server-side copy, and makes it
+// the window's background, from which the server repaints the window whenever it is uncovered.
+// Showing the picture that is on screen already sends nothing.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "runtime/native_backend.h"
+#include "runtime/picture_difference.h"
 #include "runtime/spin.h"
 #include "runtime/x11/x11_input.h"
 #include "runtime/x11/x11_message_box.h"
@@ -27,6 +32,10 @@ namespace {
 constexpr unsigned long kFace = 0xC0C0C0;
 constexpr unsigned long kShadow = 0x808080, kDarkShadow = 0x404040;
 constexpr unsigned long kHighlight = 0xFFFFFF, kLight = 0xDFDFDF;
+
+// The rows of a frame compared and copied together: small enough that a change in one place of
+// a drawing copies little, large enough that a frame takes few requests.
+constexpr int kBandHeight = 16;
 
 // Window manager hints of the Motif kind, honoured by most window managers: a title and a thin
 // border, and no close, minimise or maximise button.
@@ -67,6 +76,9 @@ class X11Backend final : public Backend {
 
  private:
   unsigned long Pixel(unsigned long rgb);
+  Pixmap PixmapOf(const PictureRef& picture);
+  const std::vector<XRectangle>& BandsBetween(const Picture& from, const Picture& to);
+  void CopyChanges(const Picture& from, const Picture& to, Pixmap pixmap);
   Pixmap UploadPicture(const Picture& picture);
   Pixmap DrawFrame(const WindowSpec& spec);
   void SetWindowManagerHints(const WindowSpec& spec);
@@ -78,6 +90,11 @@ class X11Backend final : public Backend {
   Window interior_ = 0;  // the picture box's interior, clipping the picture
   Window picture_ = 0;   // the shown picture, as its background
   Pixmap frame_ = 0;     // the picture box's face and edge, as the window's background
+  Pixmap shown_ = 0;     // the pixmap of the picture on screen
+  const Picture* shown_picture_ = nullptr;  // and the picture, kept alive by uploaded_
+  std::map<std::pair<const Picture*, const Picture*>, std::vector<XRectangle>> bands_;
+  GC copy_gc_ = nullptr;
+  GC upload_gc_ = nullptr;
   Atom wm_protocols_ = 0, wm_delete_ = 0;
   int client_width_ = 0, client_height_ = 0;
   int picture_width_ = 0, picture_height_ = 0;
@@ -87,7 +104,22 @@ class X11Backend final : public Backend {
   bool release_is_click_ = true;
 };
 
+// A colour's pixel in a true-colour visual is its channels placed under the visual's masks,
+// which is what the server would answer to XAllocColor, without asking it.
+unsigned long TrueColourPixel(const Visual& visual, unsigned long rgb) {
+  auto place = [](unsigned long channel, unsigned long mask) {
+    const int shift = __builtin_ctzl(mask);
+    const unsigned long most = mask >> shift;
+    return (channel * most + 127) / 255 << shift;
+  };
+  return place(rgb >> 16 & 0xFF, visual.red_mask) | place(rgb >> 8 & 0xFF, visual.green_mask) |
+         place(rgb & 0xFF, visual.blue_mask);
+}
+
 unsigned long X11Backend::Pixel(unsigned long rgb) {
+  const Visual* visual = DefaultVisual(display_, screen_);
+  if (visual->c_class == TrueColor && visual->red_mask && visual->green_mask && visual->blue_mask)
+    return TrueColourPixel(*visual, rgb);
   XColor colour{};
   colour.red = static_cast<unsigned short>((rgb >> 16 & 0xFF) * 257);
   colour.green = static_cast<unsigned short>((rgb >> 8 & 0xFF) * 257);
@@ -147,19 +179,25 @@ void X11Backend::SetWindowManagerHints(const WindowSpec& spec) {
   XFree(class_hint);
 
   XStoreName(display_, window_, spec.caption.c_str());
-  const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
-  XChangeProperty(display_, window_, XInternAtom(display_, "_NET_WM_NAME", False), utf8, 8,
-                  PropModeReplace, reinterpret_cast<const unsigned char*>(spec.caption.data()),
+  // One round trip for all the atoms rather than one each.
+  char* names[] = {const_cast<char*>("UTF8_STRING"), const_cast<char*>("_NET_WM_NAME"),
+                   const_cast<char*>("_MOTIF_WM_HINTS"), const_cast<char*>("WM_PROTOCOLS"),
+                   const_cast<char*>("WM_DELETE_WINDOW")};
+  Atom atoms[5] = {};
+  XInternAtoms(display_, names, 5, False, atoms);
+  const Atom utf8 = atoms[0];
+  XChangeProperty(display_, window_, atoms[1], utf8, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(spec.caption.data()),
                   static_cast<int>(spec.caption.size()));
 
   MotifHints motif{kMotifFunctions | kMotifDecorations, kMotifFuncMove,
                    kMotifDecorBorder | kMotifDecorTitle, 0, 0};
-  const Atom motif_atom = XInternAtom(display_, "_MOTIF_WM_HINTS", False);
+  const Atom motif_atom = atoms[2];
   XChangeProperty(display_, window_, motif_atom, motif_atom, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&motif), 5);
 
-  wm_protocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
-  wm_delete_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
+  wm_protocols_ = atoms[3];
+  wm_delete_ = atoms[4];
   XSetWMProtocols(display_, window_, &wm_delete_, 1);
 }
 
@@ -203,52 +241,115 @@ void X11Backend::CreateWindow(const WindowSpec& spec) {
   XFlush(display_);
 }
 
+// Each byte with its bits in the opposite order.
+constexpr std::array<unsigned char, 256> kReversedBits = [] {
+  std::array<unsigned char, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    for (int bit = 0; bit < 8; ++bit) {
+      if (byte >> bit & 1)
+        table[static_cast<std::size_t>(byte)] |= static_cast<unsigned char>(0x80 >> bit);
+    }
+  }
+  return table;
+}();
+
 Pixmap X11Backend::UploadPicture(const Picture& picture) {
   // X bitmaps store the leftmost pixel of a byte in its least significant bit.
-  std::vector<unsigned char> bits(picture.rows().begin(), picture.rows().end());
-  for (unsigned char& byte : bits) {
-    unsigned char reversed = 0;
-    for (int bit = 0; bit < 8; ++bit) {
-      if (byte >> bit & 1) reversed = static_cast<unsigned char>(reversed | 0x80 >> bit);
-    }
-    byte = reversed;
-  }
-  const auto& palette = picture.palette();
+  std::vector<unsigned char> bits(picture.rows().size());
+  std::transform(picture.rows().begin(), picture.rows().end(), bits.begin(),
+                 [](std::uint8_t byte) { return kReversedBits[byte]; });
+  const auto width = static_cast<unsigned>(picture.width());
+  const auto height = static_cast<unsigned>(picture.height());
+  const auto depth = static_cast<unsigned>(DefaultDepth(display_, screen_));
+  XImage* image =
+      XCreateImage(display_, DefaultVisual(display_, screen_), 1, XYBitmap, 0,
+                   reinterpret_cast<char*>(bits.data()), width, height, 8, picture.stride());
+  if (!image) return 0;
+  image->bitmap_bit_order = LSBFirst;
+  image->byte_order = LSBFirst;
+  const Pixmap pixmap = XCreatePixmap(display_, window_, width, height, depth);
+  if (!upload_gc_) upload_gc_ = XCreateGC(display_, pixmap, 0, nullptr);
   auto rgb = [](const Rgb& c) {
     return static_cast<unsigned long>(c.red) << 16 | static_cast<unsigned long>(c.green) << 8 |
            c.blue;
   };
-  return XCreatePixmapFromBitmapData(display_, window_, reinterpret_cast<char*>(bits.data()),
-                                     static_cast<unsigned>(picture.width()),
-                                     static_cast<unsigned>(picture.height()),
-                                     Pixel(rgb(palette[1])), Pixel(rgb(palette[0])),
-                                     static_cast<unsigned>(DefaultDepth(display_, screen_)));
+  XSetForeground(display_, upload_gc_, Pixel(rgb(picture.palette()[1])));
+  XSetBackground(display_, upload_gc_, Pixel(rgb(picture.palette()[0])));
+  // In two halves: Xlib offers a whole-bitmap upload to the cursor library, whose loading and
+  // questions to the server would hold the first frame back by milliseconds.
+  const unsigned top = height / 2;
+  XPutImage(display_, pixmap, upload_gc_, image, 0, 0, 0, 0, width, top);
+  XPutImage(display_, pixmap, upload_gc_, image, 0, static_cast<int>(top), 0, static_cast<int>(top),
+            width, height - top);
+  image->data = nullptr;  // the rows belong to `bits`
+  XDestroyImage(image);
+  return pixmap;
+}
+
+Pixmap X11Backend::PixmapOf(const PictureRef& picture) {
+  for (const auto& [uploaded, pixmap] : uploaded_) {
+    if (uploaded == picture) return pixmap;
+  }
+  const Pixmap pixmap = UploadPicture(*picture);
+  if (pixmap) uploaded_.emplace_back(picture, pixmap);
+  return pixmap;
+}
+
+const std::vector<XRectangle>& X11Backend::BandsBetween(const Picture& from, const Picture& to) {
+  // Pictures never change, and a running cycle meets the same few pairs over and over.
+  auto [place, added] = bands_.try_emplace({&from, &to});
+  if (!added) return place->second;
+  for (const PixelArea& band : ChangedBands(from, to, kBandHeight)) {
+    place->second.push_back(XRectangle{static_cast<short>(band.x), static_cast<short>(band.y),
+                                       static_cast<unsigned short>(band.width),
+                                       static_cast<unsigned short>(band.height)});
+  }
+  return place->second;
+}
+
+void X11Backend::CopyChanges(const Picture& from, const Picture& to, Pixmap pixmap) {
+  // Only where the frames differ: consecutive frames of a drawing share most of their pixels,
+  // and the copy is what the server spends its time on. One request copies every band, clipped.
+  const std::vector<XRectangle>& bands = BandsBetween(from, to);
+  if (bands.empty()) return;
+  XSetClipRectangles(display_, copy_gc_, 0, 0, const_cast<XRectangle*>(bands.data()),
+                     static_cast<int>(bands.size()), YXBanded);
+  XCopyArea(display_, pixmap, picture_, copy_gc_, 0, 0, static_cast<unsigned>(to.width()),
+            static_cast<unsigned>(to.height()), 0, 0);
 }
 
 bool X11Backend::ShowPicture(const PictureRef& picture) {
   if (!picture || !window_) return false;
-  Pixmap pixmap = 0;
-  for (const auto& [uploaded, its_pixmap] : uploaded_) {
-    if (uploaded == picture) pixmap = its_pixmap;
-  }
-  if (!pixmap) {
-    pixmap = UploadPicture(*picture);
-    if (!pixmap) return false;
-    uploaded_.emplace_back(picture, pixmap);
-  }
+  const Pixmap pixmap = PixmapOf(picture);
+  if (!pixmap) return false;
+  const auto width = static_cast<unsigned>(picture->width());
+  const auto height = static_cast<unsigned>(picture->height());
+  bool resized = false;
   if (!picture_) {
-    picture_ =
-        XCreateSimpleWindow(display_, interior_, 0, 0, static_cast<unsigned>(picture->width()),
-                            static_cast<unsigned>(picture->height()), 0, 0, 0);
+    // Mapped with the picture as its background, the window is painted by the server.
+    picture_ = XCreateSimpleWindow(display_, interior_, 0, 0, width, height, 0, 0, 0);
+    XSetWindowBackgroundPixmap(display_, picture_, pixmap);
     XMapWindow(display_, picture_);
+    copy_gc_ = XCreateGC(display_, picture_, 0, nullptr);
+    XSetGraphicsExposures(display_, copy_gc_, False);
   } else if (picture->width() != picture_width_ || picture->height() != picture_height_) {
-    XResizeWindow(display_, picture_, static_cast<unsigned>(picture->width()),
-                  static_cast<unsigned>(picture->height()));
+    XResizeWindow(display_, picture_, width, height);
+    resized = true;
   }
   picture_width_ = picture->width();
   picture_height_ = picture->height();
-  XSetWindowBackgroundPixmap(display_, picture_, pixmap);
-  XClearWindow(display_, picture_);
+  // The same picture again leaves the screen as it is: nothing to send, so that a held frame
+  // costs the server nothing and input meets no queue of repaints.
+  if (pixmap != shown_ || resized) {
+    XSetWindowBackgroundPixmap(display_, picture_, pixmap);
+    if (resized) {
+      XClearWindow(display_, picture_);
+    } else if (shown_) {
+      CopyChanges(*shown_picture_, *picture, pixmap);
+    }
+    shown_ = pixmap;
+    shown_picture_ = picture.get();
+  }
   XFlush(display_);
   return true;
 }
@@ -326,6 +427,8 @@ void X11Backend::CloseWindow() {
   for (const auto& [picture, pixmap] : uploaded_) XFreePixmap(display_, pixmap);
   uploaded_.clear();
   if (frame_) XFreePixmap(display_, frame_);
+  if (copy_gc_) XFreeGC(display_, copy_gc_);
+  if (upload_gc_) XFreeGC(display_, upload_gc_);
   if (window_) XDestroyWindow(display_, window_);
   XCloseDisplay(display_);
   display_ = nullptr;
