@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(g++ make cmake pkg-config libx11-dev)
 if [[ "${1:-run}" == test ]]; then
   # The X extension libraries let the test build compile the benchmark too.
-  packages+=(libgtest-dev libgmock-dev xvfb xdotool x11-utils libxdamage-dev libxtst-dev libxfixes-dev)
+  packages+=(libgtest-dev libgmock-dev xvfb xdotool x11-utils libxdamage-dev libxtst-dev libxfixes-dev
+            libbenchmark-dev)
 fi
 if [[ "${1:-run}" == fuzz ]]; then
   packages+=(clang-14 libclang-rt-14-dev)
