@@ -14,11 +14,7 @@
 namespace {
 
 std::string_view Description() {
-  for (const rt::EmbeddedFile& file : resources::Files()) {
-    if (file.name == rt::kWindowDescriptionFile)
-      return {reinterpret_cast<const char*>(file.data.data()), file.data.size()};
-  }
-  return {};
+  return rt::TextOf(*rt::FindFile(resources::Files(), rt::kWindowDescriptionFile));
 }
 
 void LoadStoredWindow(benchmark::State& state) {

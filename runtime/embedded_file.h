@@ -12,4 +12,17 @@ struct EmbeddedFile {
   std::span<const std::uint8_t> data;
 };
 
+// The file of that name among `files`, or nullptr.
+inline const EmbeddedFile* FindFile(std::span<const EmbeddedFile> files, std::string_view name) {
+  for (const EmbeddedFile& file : files) {
+    if (file.name == name) return &file;
+  }
+  return nullptr;
+}
+
+// A file's bytes read as text.
+inline std::string_view TextOf(const EmbeddedFile& file) {
+  return {reinterpret_cast<const char*>(file.data.data()), file.data.size()};
+}
+
 }  // namespace rt

@@ -117,13 +117,6 @@ Error KindError(const ControlDescription& control, const std::string& expected) 
                " is a " + control.kind + "; expected " + expected};
 }
 
-const EmbeddedFile* FindFile(std::span<const EmbeddedFile> files, std::string_view name) {
-  for (const EmbeddedFile& file : files) {
-    if (file.name == name) return &file;
-  }
-  return nullptr;
-}
-
 Result<Rect> ReadBounds(SettingReader& read) {
   TRY_ASSIGN(left, read.Pixels("Left"));
   TRY_ASSIGN(top, read.Pixels("Top"));

@@ -93,17 +93,12 @@ void Platform::DispatchPointerMove(const InputEvent& event) {
 
 int RunProgram(Backend& backend, std::span<const EmbeddedFile> files,
                const std::function<void(Platform&)>& body) {
-  const EmbeddedFile* description = nullptr;
-  for (const EmbeddedFile& file : files) {
-    if (file.name == kWindowDescriptionFile) description = &file;
-  }
+  const EmbeddedFile* description = FindFile(files, kWindowDescriptionFile);
   if (!description) {
     ReportToPerson(backend, "the program carries no window description");
     return 2;
   }
-  const std::string_view text(reinterpret_cast<const char*>(description->data.data()),
-                              description->data.size());
-  auto form = LoadForm(text, files);
+  auto form = LoadForm(TextOf(*description), files);
   if (!form) {
     ReportToPerson(backend, form.error().message);
     return 2;

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "embedded_resources.h"
-#include "runtime/form_loader.h"
 #include "scripted_program.h"
+#include "stored_resources.h"
 
 namespace {
 
@@ -18,33 +17,13 @@ using testing_support::ScriptedProgram;
 
 constexpr int kFaultCall = ScriptedProgram::AfterPass(4);
 
-// The program's resources with the picture box's user scale set to the given extents.
-class ScaledResources {
- public:
-  ScaledResources(const std::string& width, const std::string& height) {
-    for (const rt::EmbeddedFile& file : resources::Files()) {
-      if (file.name != rt::kWindowDescriptionFile) {
-        files_.push_back(file);
-        continue;
-      }
-      text_.assign(reinterpret_cast<const char*>(file.data.data()), file.data.size());
-      Replace("ScaleWidth  = 14.8827696", "ScaleWidth  = " + width);
-      Replace("ScaleHeight = 29.84375", "ScaleHeight = " + height);
-      files_.push_back(rt::EmbeddedFile{
-          file.name, {reinterpret_cast<const std::uint8_t*>(text_.data()), text_.size()}});
-    }
-  }
-  std::span<const rt::EmbeddedFile> files() const { return files_; }
-
- private:
-  void Replace(const std::string& from, const std::string& to) {
-    const auto at = text_.find(from);
-    ASSERT_NE(at, std::string::npos) << "the stored window no longer says " << from;
-    text_.replace(at, from.size(), to);
-  }
-  std::string text_;
-  std::vector<rt::EmbeddedFile> files_;
-};
+// The stored window with the picture box's user scale set to the given extents.
+std::string ScaledDescription(const std::string& width, const std::string& height) {
+  using testing_support::Replaced;
+  return Replaced(Replaced(testing_support::StoredDescription(), "ScaleWidth  = 14.8827696",
+                           "ScaleWidth  = " + width),
+                  "ScaleHeight = 29.84375", "ScaleHeight = " + height);
+}
 
 // The report, the status, and that nothing ran after the faulting event processing.
 void ExpectEndedByError(int status, const ScriptedBackend& backend, const std::string& report) {
@@ -69,7 +48,7 @@ class SpeedFormulaFault : public testing::TestWithParam<VastMove> {};
 TEST_P(SpeedFormulaFault, APointerMoveInAVastUserScaleIsAnOverflowError) {
   // With the user scale 1e30 wide and high, interior pixel (100, 100) is about 2.7e29 units
   // each way, and the pace X × 70 × Y overflows single precision.
-  ScaledResources resources("1e30", "1e30");
+  const testing_support::ResourcesWithDescription resources(ScaledDescription("1e30", "1e30"));
   ScriptedProgram program(resources.files());
   program.Move(kFaultCall, GetParam().column, GetParam().row, GetParam().buttons);
   program.EndAt(kFaultCall + 3);

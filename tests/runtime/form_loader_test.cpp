@@ -7,24 +7,12 @@
 
 #include "embedded_resources.h"
 #include "runtime/error.h"
+#include "stored_resources.h"
 
 namespace {
 
-std::string StoredDescription() {
-  for (const rt::EmbeddedFile& file : resources::Files()) {
-    if (file.name == rt::kWindowDescriptionFile) {
-      return std::string(reinterpret_cast<const char*>(file.data.data()), file.data.size());
-    }
-  }
-  return {};
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const auto at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << "the stored description has no \"" << from << "\"";
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
+using testing_support::Replaced;
+using testing_support::StoredDescription;
 
 TEST(StoredWindow, HasTheGeometryThePictureBoxNeeds) {
   auto form = rt::LoadForm(StoredDescription(), resources::Files());

@@ -6,6 +6,7 @@
 
 #include "runtime/form_loader.h"
 #include "scripted_program.h"
+#include "stored_resources.h"
 
 namespace {
 
@@ -50,10 +51,7 @@ TEST(Activation, StartsTheLoopWithItsStartValues) {
 
 // The stored description with its image controls in reverse order.
 std::string ReversedDescription() {
-  std::string text;
-  for (const rt::EmbeddedFile& file : resources::Files()) {
-    if (file.name == rt::kWindowDescriptionFile) text.assign(file.data.begin(), file.data.end());
-  }
+  const std::string text = testing_support::StoredDescription();
   const std::string begin = "        Begin Image";
   const auto first = text.find(begin);
   const auto last_end = text.rfind("        End\n") + std::string("        End\n").size();
@@ -71,14 +69,8 @@ std::string ReversedDescription() {
 TEST(Activation, EachEntryHoldsItsNamedControlsPictureWhateverTheOrder) {
   const std::string description = ReversedDescription();
   ASSERT_LT(description.find("Image36"), description.find("Image1\n"));
-  std::vector<rt::EmbeddedFile> files(resources::Files().begin(), resources::Files().end());
-  for (auto& file : files) {
-    if (file.name == rt::kWindowDescriptionFile) {
-      file.data =
-          std::span(reinterpret_cast<const std::uint8_t*>(description.data()), description.size());
-    }
-  }
-  ScriptedProgram program(files);
+  const testing_support::ResourcesWithDescription reordered(description);
+  ScriptedProgram program(reordered.files());
   program.EndAt(ScriptedProgram::AfterPass(1));
   ASSERT_EQ(program.Run(), 0);
   const auto& frames = program.StateAt(ScriptedProgram::AfterPass(1)).frames;
